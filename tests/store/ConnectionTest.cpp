@@ -1,9 +1,11 @@
 #include "StoreFixture.h"
 
 #include "store/access/CAdoConnection.h"
+#include "store/access/CAdoException.h"
 #include "store/access/CAdoRecordset.h"
 #include "store/access/CAdoTransaction.h"
 #include "store/catalog/Catalog.h"
+#include "store/postgres/PgSession.h"
 #include "support/ThrowawayServer.h"
 
 #include <QElapsedTimer>
@@ -106,6 +108,21 @@ TEST_P(ConnectionEngineTest, ExecuteRunsExactlyOneStatement)
     EXPECT_TRUE(connection.Execute(QStringLiteral("UPDATE ShoppingLists SET QtyToBuy = 7 WHERE ID = 1;")));
     EXPECT_EQ(rawValue(QStringLiteral("SELECT QtyToBuy FROM ShoppingLists WHERE ID = 1")), "7");
     EXPECT_FALSE(connection.Execute(QString()));
+}
+
+TEST_F(ConnectionTest, AServerThatCannotBeUsedIsNamedWithoutItsPassword)
+{
+    for (const QString& uri : {QStringLiteral("postgresql://postgres:s3cretpw@/hh%zz"),
+                               QStringLiteral("postgres://anna:s3cretpw@pantry.local:5432/hh%zz?password=s3cretpw"),
+                               QStringLiteral("postgresql://anna:s3cret@pw@pantry/hh%zz")}) {
+        CAdoConnection connection(true);
+        EXPECT_EQ(connection.Open(uri), CAdoException::CannotOpen);
+        EXPECT_FALSE(connection.lastError().contains(QLatin1String("s3cret"))) << connection.lastError().toStdString();
+        EXPECT_FALSE(PgSession::describe(uri).contains(QLatin1String("s3cret")))
+            << PgSession::describe(uri).toStdString();
+    }
+    EXPECT_EQ(PgSession::describe(QStringLiteral("postgresql://anna:pw@pantry/hh%zz")),
+              QStringLiteral("postgresql://pantry/hh%zz"));
 }
 
 TEST_P(ConnectionEngineTest, QuotedTextStaysTextOnAServerWithLegacyStrings)
